@@ -254,8 +254,10 @@ class Desktop:
 
     def start_ibus(self):
         """IBus as this process's user: a test with IBus runs unprivileged
-        (run.py sees to it), since mozc will not run as root."""
-        self.spawn("ibus", ["ibus-daemon", "--panel=disable", "--emoji-extension=disable"])
+        (run.py sees to it), since mozc will not run as root. Its socket is named, not made under
+        its home, which in a deep temporary folder would be cut to a name no client finds."""
+        self.spawn("ibus", ["ibus-daemon", "--panel=disable", "--emoji-extension=disable",
+                            f"--address=unix:abstract=/{os.path.basename(self.dir)}/ibus"])
         wait_for(lambda: self.run(["ibus", "address"]).strip() not in ("", "(null)"), interval=0.1,
                  what="IBus")
 
