@@ -67,7 +67,9 @@ fresh_order() { rm -f "$1/Testing/Temporary/CTestCostData.txt"; }
 # Every test's temporary folders go in one of this run's own, removed when the run ends, Ctrl+C
 # included: a test that CTest's time-out kills outright leaves its folder there, not in /tmp. Under
 # root, nobody (the input method's user, and the Wayland and IBus scenarios') makes its own there too.
-run_tmp=$(mktemp -d -t minukape-tests.XXXXXX)
+# It is in /tmp whatever TMPDIR says: the desktops' sockets lie in it, and a socket's address fits
+# in 107 bytes (sway's, deepest, gave way under a TMPDIR of 40 characters).
+run_tmp=$(mktemp -d /tmp/minukape-tests.XXXXXX)
 trap 'rm -rf "$run_tmp"' EXIT
 chmod 1777 "$run_tmp"
 export TMPDIR=$run_tmp MINUKAPE_RUN_TMP=$run_tmp

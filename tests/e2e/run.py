@@ -427,8 +427,8 @@ def run_unprivileged(args):
     process ID 1 for a dead one. Stopped from outside (Ctrl+C, or a signal to
     the test's process group), the scenario ends its own desktop, and this waits
     for it before it removes the copy, in which that desktop's folder lies. Under
-    the test command, that folder lies in the command's own, removed at its end:
-    in the copy, the input method's socket addresses grew too long for IBus."""
+    the test command, that folder lies in the command's own, removed at its end,
+    where the desktop's socket addresses are shorter than in the copy."""
     stopped = []
     for signum in (signal.SIGINT, signal.SIGTERM):
         signal.signal(signum, lambda *_: stopped.append(True))
