@@ -2,7 +2,8 @@
 """Runs every command the README and docs/ show a newcomer, in the order they
 show them, on a new Debian 12 root made with Debian's own mmdebstrap, from a
 clone at a long path: the lines of their sh blocks, and every command in
-backticks that starts with scripts/, ctest, cmake, cpack or sudo apt. Each
+backticks that starts with scripts/, ctest, cmake, cpack or sudo apt, or is
+bench/run.sh. Each
 must end as the docs say and show what they say; the test command and its
 variants are left to .ci/run (LEFT_TO_CI). Lists every command it found,
 where it found it, and how it ended.
@@ -37,7 +38,7 @@ USER_PATH = '/usr/local/bin:/usr/bin:/bin:/usr/games'
 LEFT_TO_CI = {'scripts/test.sh', 'scripts/test.sh -R e2e_game', 'scripts/deps.sh test', 'scripts/build.sh test',
               'scripts/test-fresh.sh'}
 # A command in backticks is one of these; the lines of an sh block all are.
-SHOWN = re.compile(r'(?:[A-Z_]+=\S+ )*(?:scripts/\S|ctest |cmake |cpack |sudo apt )')
+SHOWN = re.compile(r'(?:[A-Z_]+=\S+ )*(?:scripts/\S|bench/run\.sh$|ctest |cmake |cpack |sudo apt )')
 # How long one command may take on a new machine: the longest install and build before it plays.
 COMMAND_DEADLINE = 1800
 
@@ -69,7 +70,10 @@ class Fresh:
             host(['rm', '-rf', '--one-file-system', str(self.root)])
         self.root.mkdir(parents=True)
         host(['tar', '-xf', str(self.base()), '-C', str(self.root)])
-        for conf in ['/etc/resolv.conf', '/etc/hosts', *Path('/etc/apt/apt.conf.d').glob('99*')]:
+        # This machine's network as a new machine on it has it: its name servers, apt's settings, and the
+        # authorities it trusts beside Debian's, for apt's and npm's connections through it.
+        for conf in ['/etc/resolv.conf', '/etc/hosts', '/etc/npmrc', *Path('/etc/apt/apt.conf.d').glob('99*'),
+                     *Path('/usr/local/share/ca-certificates').glob('*.crt')]:
             if Path(conf).exists():
                 shutil.copy(conf, self.root / str(conf).lstrip('/'))
         for fs, where, kind in [('proc', 'proc', 'proc'), ('sysfs', 'sys', 'sysfs')]:
@@ -83,6 +87,7 @@ class Fresh:
         # A root used once: dpkg need not sync each file, nor man-db index the manuals.
         (self.root / 'etc/dpkg/dpkg.cfg.d/01unsafe-io').write_text('force-unsafe-io\n')
         self.as_root('echo "man-db man-db/auto-update boolean false" | debconf-set-selections')
+        self.as_root('update-ca-certificates >/dev/null')
         self.as_root(f'useradd --create-home --shell /bin/bash {USER} && '
                      f'echo "{USER} ALL=(ALL) NOPASSWD: ALL" > /etc/sudoers.d/{USER}')
         clone = self.root / CLONE.lstrip('/')
@@ -309,6 +314,14 @@ def windows(fresh, command):
         fresh.check(name in built, f'build-windows/{name}')
 
 
+def benched(fresh, command):
+    """Every benchmark, which writes bench/RESULTS.md whole, dated today."""
+    out = fresh.run(command)
+    results = fresh.file('bench/RESULTS.md').read_text(encoding='utf-8')
+    fresh.check(f'on {time.strftime("%Y-%m-%d")}:' in results.splitlines()[2], 'bench/RESULTS.md written today', out)
+    print(tail(results, 200), flush=True)
+
+
 def counted(fresh, command):
     out = fresh.run(command)
     fresh.check(re.search(r'would add \d+ packages', out), 'it says how many packages it would add', out)
@@ -328,6 +341,7 @@ CHECKS = [
     (r'(PORT=\d+ )?scripts/run-web\.sh$', served),
     (r'scripts/build-windows\.sh$', windows),
     (r'scripts/deps\.sh --count ', counted),
+    (r'bench/run\.sh$', benched),
 ]
 
 
