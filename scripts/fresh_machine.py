@@ -315,11 +315,14 @@ def windows(fresh, command):
 
 
 def benched(fresh, command):
-    """Every benchmark, which writes bench/RESULTS.md whole, dated today."""
+    """Every benchmark, which writes bench/RESULTS.md whole: anew, dated today."""
+    results = fresh.file('bench/RESULTS.md')
+    cloned = results.stat().st_mtime
     out = fresh.run(command)
-    results = fresh.file('bench/RESULTS.md').read_text(encoding='utf-8')
-    fresh.check(f'on {time.strftime("%Y-%m-%d")}:' in results.splitlines()[2], 'bench/RESULTS.md written today', out)
-    print(tail(results, 200), flush=True)
+    text = results.read_text(encoding='utf-8')
+    fresh.check(results.stat().st_mtime > cloned and f'on {time.strftime("%Y-%m-%d")}:' in text.splitlines()[2],
+                'bench/RESULTS.md written anew, dated today', out)
+    print(tail(text, 200), flush=True)
 
 
 def counted(fresh, command):
