@@ -3,10 +3,9 @@
 show them, on a new Debian 12 root made with Debian's own mmdebstrap, from a
 clone at a long path: the lines of their sh blocks, and every command in
 backticks that starts with scripts/, ctest, cmake, cpack or sudo apt, or is
-bench/run.sh. Each
-must end as the docs say and show what they say; the test command and its
-variants are left to .ci/run (LEFT_TO_CI). Lists every command it found,
-where it found it, and how it ended.
+bench/run.sh. Each must end as the docs say and show what they say; the test
+command and its variants are left to .ci/run (LEFT_TO_CI). Lists every
+command it found, where it found it, and how it ended.
 
 Runs as root, in a mount and PID namespace of its own (scripts/test-fresh.sh
 starts it so), so every mount and process it makes ends with it. The
@@ -39,7 +38,7 @@ LEFT_TO_CI = {'scripts/test.sh', 'scripts/test.sh -R e2e_game', 'scripts/deps.sh
               'scripts/test-fresh.sh'}
 # A command in backticks is one of these; the lines of an sh block all are.
 SHOWN = re.compile(r'(?:[A-Z_]+=\S+ )*(?:scripts/\S|bench/run\.sh$|ctest |cmake |cpack |sudo apt )')
-# How long one command may take on a new machine: the longest install and build before it plays.
+# How long one command may take on a new machine: the longest, installing and building before it benchmarks.
 COMMAND_DEADLINE = 1800
 
 
