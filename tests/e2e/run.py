@@ -19,7 +19,7 @@ import tempfile
 import time
 
 from harness.checks import Failure, arguments, check, check_none, stays, verdict, wait_for
-from harness.desktop import Desktop, colour_faults
+from harness.desktop import Desktop, colour_faults, shots_folder
 from harness.game import NAMES, REFUSAL, ROMAJI, SCORE
 from harness.oracle import oracle_score
 from harness.recording import TRIES, again_when_damaged, cue_faults
@@ -468,7 +468,7 @@ def run_unprivileged(args):
 def main():
     args = arguments(["game", "pipewire", "wayland", "ime", "ibus", "bare", "installed", "close",
                       "writes_nothing"], "build", "source", shots=None, deb=None)
-    args.shots = args.shots or os.path.join(args.build, "e2e-shots")
+    args.shots = args.shots or shots_folder(args.build)
     if args.scenario in ("ibus", "wayland") and os.geteuid() == 0:
         return run_unprivileged(args)
     # The accessibility client stays bound to the first desktop's bus: a damaged scenario is

@@ -49,6 +49,11 @@ while True:
 SERVER_EVENT = re.compile(r"\(\s*([\d.]+)\|.*(\"parec\" on|Implicit underrun|end of underrun|Created input|Freeing input)")
 
 
+def shots_folder(build):
+    """Where the scenarios' screenshots go, for a person to look at: the build's configuration makes it."""
+    return os.path.join(build, "e2e-shots")
+
+
 def colour_faults(png, origin):
     """What in a screenshot of the window at origin differs from its design's colours."""
     from PIL import Image

@@ -27,7 +27,7 @@ from PIL import Image, ImageDraw, ImageFont
 
 from harness.browser import WATCH_DISPLAY, Chromium, fetched, free_port, serve, stop_serving
 from harness.checks import arguments, check, check_none, stays, verdict, wait_for
-from harness.desktop import Desktop, colour_faults
+from harness.desktop import Desktop, colour_faults, shots_folder
 from harness.firefox import Firefox
 from harness.game import DIGITS, NAMES, REFUSAL, SCORE
 from harness.lighthouse import lighthouse as browser_lighthouse
@@ -82,7 +82,7 @@ class Page:
                            ("Default", "Default.wav")):
             with wave.open(os.path.join(args.page, path)) as sound:
                 self.sounds[round(sound.getnframes() / sound.getframerate(), 2)] = name
-        self.shots = os.path.join(args.build, "e2e-shots")
+        self.shots = shots_folder(args.build)
 
     def shot(self, name):
         path = os.path.join(self.shots, f"web-{name}.png")
@@ -705,7 +705,7 @@ def other_browser(name, browser, desktop, args):
         browser.viewport(390, 844)
         opened()
         check_none(browser.run(f"({PHONE_FAULTS})({json.dumps(WINDOW)})"))
-        browser.screenshot(os.path.join(args.build, "e2e-shots", f"web-{name}-phone.png"))
+        browser.screenshot(os.path.join(shots_folder(args.build), f"web-{name}-phone.png"))
         print("PASS phone")
     check_none(browser.faults())
 

@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 from harness.checks import Failure, arguments, check, check_none, verdict, wait_for
-from harness.desktop import Desktop, colour_faults
+from harness.desktop import Desktop, colour_faults, shots_folder
 from harness.recording import GAME_CUES, again_when_damaged, cue_faults
 from harness.wine import SCREEN, Wine
 from harness.game import DIGITS, REFUSAL, SCORE
@@ -58,7 +58,7 @@ def game_faults(lines):
 class Tests:
     def __init__(self, args):
         self.args = args
-        self.shots = os.path.join(args.build, "e2e-shots")
+        self.shots = shots_folder(args.build)
 
     def stage(self, desktop):
         """The Windows program, the driver, their files and the cues, copied to a folder of the
