@@ -68,7 +68,7 @@ fresh_order() { rm -f "$1/Testing/Temporary/CTestCostData.txt"; }
 # included: a test that CTest's time-out kills outright leaves its folder there, not in /tmp. Under
 # root, nobody (the input method's user, and the Wayland and IBus scenarios') makes its own there too.
 # It is in /tmp whatever TMPDIR says: the desktops' sockets lie in it, and a socket's address fits
-# in 107 bytes (sway's, deepest, gave way under a TMPDIR of 40 characters).
+# in 107 bytes, and sway's, the deepest, cannot be given a shorter name.
 run_tmp=$(mktemp -d /tmp/minukape-tests.XXXXXX)
 trap 'rm -rf "$run_tmp"' EXIT
 chmod 1777 "$run_tmp"
